@@ -1,0 +1,26 @@
+#include "app/LumivarApplication.h"
+
+#include "app/ErrorReport.h"
+#include "app/Settings.h"
+
+LumivarApplication::LumivarApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("lumivar"));
+    setApplicationDisplayName(ProductName());
+    setApplicationVersion(QStringLiteral("1.0.0.1"));
+    setOrganizationName(QStringLiteral("Lumivar"));
+    setDesktopFileName(QStringLiteral("lumivar"));
+    setWindowIcon(QIcon(QStringLiteral(":/skins/app_icon.png")));
+    // The launcher's own close ends the program; hiding windows never does.
+    setQuitOnLastWindowClosed(false);
+}
+
+bool LumivarApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowException(CurrentExceptionMessage(std::current_exception()));
+        return false;
+    }
+}

@@ -1,0 +1,11 @@
+#include "app/LumivarApplication.h"
+#include "app/Startup.h"
+#include "app/WebBrowser.h"
+
+int main(int argc, char** argv)
+{
+    PrepareBrowserEngineEnvironment();
+    WebBrowser::RegisterSchemes();
+    LumivarApplication application(argc, argv);
+    return RunApplication(application);
+}

@@ -1,0 +1,310 @@
+#include "game/MicroGameForm.h"
+
+#include "ui_MicroGameForm.h"
+
+#include "app/ApplicationMessageHook.h"
+#include "app/Settings.h"
+#include "app/WebBrowser.h"
+#include "controls/TGraphicBtn.h"
+#include "launcher/MicroEnterForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+
+std::uint16_t GamePort = 10803;
+
+namespace {
+
+constexpr int TitleStripRightWidth = 422;
+// The browser is larger than its panel so that its own border stays clipped.
+constexpr int BrowserExtraAfterModeChange = 4;
+constexpr int BrowserExtraAfterResize = 6;
+
+} // namespace
+
+TForm2::TForm2(TForm1* launcher, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::TForm2>()), m_tray(this), m_launcher(launcher)
+{
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(ProductName());
+
+    QFont titleFont;
+    titleFont.setFamilies({QStringLiteral("Microsoft YaHei UI Light"), QStringLiteral("WenQuanYi Micro Hei"),
+        QStringLiteral("Noto Sans CJK SC")});
+    titleFont.setPixelSize(17);
+    titleFont.setBold(true);
+    m_ui->Label1->setFont(titleFont);
+    m_ui->Label1->setStyleSheet(QStringLiteral("color: #a0a0a0; background: transparent;"));
+    for (QWidget* strip : {static_cast<QWidget*>(m_ui->Image1), static_cast<QWidget*>(m_ui->Image2),
+             static_cast<QWidget*>(m_ui->Label1)})
+        strip->installEventFilter(this);
+    ApplySkins();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_workArea = screen->availableGeometry();
+    WorkAreaWidth = m_workArea.width();
+    WorkAreaHeight = m_workArea.height();
+    resize(ScaledDimension(WorkAreaWidth), ScaledDimension(WorkAreaHeight));
+
+    m_server = std::make_unique<server::CommandServer>(server::CommandServer::Options{
+        .role = server::ServerRole::Game,
+        .postToGui = [this](server::GuiTask task) { QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection); },
+        .actions = {
+            .setBalloonTitle = [this](std::u16string title) { m_tray.SetBalloonTitle(QString::fromStdU16String(title)); },
+            .setBalloonText = [this](std::u16string text) { m_tray.SetBalloonHint(QString::fromStdU16String(text)); },
+            .setBalloonIconAndShow =
+                [this](std::optional<server::BalloonIcon> icon) {
+                    if (icon)
+                        m_tray.SetBalloonFlags(*icon);
+                    m_tray.ShowBalloonHint();
+                },
+        },
+    });
+
+    connect(m_ui->WebBrowser1, &WebBrowser::OnDocumentComplete, this, &TForm2::WebBrowser1DocumentComplete);
+    connect(&m_tray, &GameTray::DoubleClicked, this, &TForm2::RestoreFromTray);
+    m_ui->GraphicButton1->SetOnClick([this](TGraphicButton*) { GraphicButton1Click(); });
+    m_ui->GraphicButton2->SetOnClick([this](TGraphicButton*) { GraphicButton2Click(); });
+    m_ui->GraphicButton3->SetOnClick([this](TGraphicButton*) { GraphicButton3Click(); });
+    m_ui->GraphicButton4->SetOnClick([this](TGraphicButton*) { GraphicButton4Click(); });
+    m_ui->GraphicButton5->SetOnClick([this](TGraphicButton*) { GraphicButton5Click(); });
+    m_ui->GraphicButton6->SetOnClick([this](TGraphicButton*) { GraphicButton6Click(); });
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::StartGame(std::int32_t gameId, const QString& address)
+{
+    ApplicationMessageHook::Instance().Install(
+        [this](QObject* target, QEvent* event) { return AEMessage(target, event); });
+    StartedGameId = gameId;
+    m_ui->WebBrowser1->Navigate(address);
+    GameStarted = true;
+    ApplyWindowMode(StartModeForAddress(address));
+    m_tray.SetVisible(true);
+    StartCommandServer();
+}
+
+void TForm2::WebBrowser1DocumentComplete()
+{
+    if (!GameStarted)
+        return;
+    m_ui->WebBrowser1->setVisible(true);
+    m_ui->WebBrowser1->setFocus();
+    m_ui->WebBrowser1->ClearBodyBorderWidth();
+    m_ui->Label1->setText(m_ui->WebBrowser1->DocumentTitle());
+    m_ui->Label1->adjustSize();
+}
+
+void TForm2::RefreshGamePage()
+{
+    if (!m_ui->WebBrowser1->LocationURL().contains(QLatin1String("about:blank")))
+        m_ui->WebBrowser1->Refresh();
+}
+
+void TForm2::GraphicButton5Click()
+{
+    m_ui->WebBrowser1->Refresh();
+}
+
+void TForm2::GraphicButton6Click()
+{
+    m_ui->WebBrowser1->Navigate(QStringLiteral("about:blank"));
+    hide();
+    m_tray.SetVisible(false);
+    m_launcher->show();
+    m_launcher->LoadLandingPage();
+}
+
+bool TForm2::ConfirmExit()
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("呜呜呜。。。"), QStringLiteral("亲，确定要退出游戏吗？"),
+        QMessageBox::Yes | QMessageBox::No, this);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TForm2::GraphicButton1Click()
+{
+    if (!ConfirmExit())
+        return;
+    m_ui->WebBrowser1->Stop();
+    hide();
+    m_ui->WebBrowser1->Navigate(QStringLiteral("about:blank"));
+    m_tray.SetVisible(false);
+    StopCommandServer();
+    // Leave through the message loop rather than exit(): windows and the
+    // browser profile are then torn down in order and cookies reach the disk.
+    QCoreApplication::exit(0);
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    // A close from the window manager or the taskbar asks like the exit button.
+    event->ignore();
+    GraphicButton1Click();
+}
+
+void TForm2::ApplyWindowMode(std::int32_t mode)
+{
+    if (const std::optional<WindowModeGeometry> geometry = GeometryForMode(mode, FullWorkArea, m_workArea)) {
+        FullWorkArea = geometry->fullWorkArea;
+        setGeometry(geometry->frame);
+        if (layout())
+            layout()->activate();
+    }
+    FitBrowser(BrowserExtraAfterModeChange);
+}
+
+void TForm2::GraphicButton2Click()
+{
+    ApplyWindowMode(gmToggle);
+}
+
+void TForm2::GraphicButton3Click()
+{
+    showMinimized();
+}
+
+void TForm2::GraphicButton4Click()
+{
+    HideToTray();
+}
+
+void TForm2::HideToTray()
+{
+    if (!isVisible())
+        return;
+    // Without a notification area there is no icon to come back from: minimise instead.
+    if (GameTray::Available())
+        hide();
+    else
+        showMinimized();
+    m_tray.SetBalloonTitle(QStringLiteral("游戏已经最小化"));
+    m_tray.SetBalloonHint(QStringLiteral("恢复请双击右下角游戏图标。"));
+    m_tray.ShowBalloonHint();
+}
+
+void TForm2::RestoreFromTray()
+{
+    if (!isVisible())
+        show();
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    raise();
+    activateWindow();
+}
+
+void TForm2::StartCommandServer()
+{
+    m_server->Start(GamePort);
+}
+
+void TForm2::StopCommandServer()
+{
+    m_server->Stop();
+}
+
+bool TForm2::AEMessage(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_F5:
+        RefreshGamePage();
+        return true;
+    case Qt::Key_F9:
+        if (!GameStarted)
+            return false;
+        // A minimised window counts as visible; where it could only be
+        // minimised (no notification area) F9 brings it back instead.
+        if (isVisible() && (GameTray::Available() || !isMinimized()))
+            HideToTray();
+        else
+            RestoreFromTray();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm2::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TForm2::FormResize()
+{
+    LayOutTitleStrip();
+    FitBrowser(BrowserExtraAfterResize);
+}
+
+void TForm2::LayOutTitleStrip()
+{
+    const int width = m_ui->Panel1->width();
+    m_ui->Image1->setGeometry(0, 0, std::max(0, width - TitleStripRightWidth), m_ui->Panel1->height());
+    m_ui->Panel3->setGeometry(width - TitleStripRightWidth, 0, TitleStripRightWidth, m_ui->Panel1->height());
+}
+
+void TForm2::FitBrowser(int extra)
+{
+    m_ui->WebBrowser1->resize(m_ui->Panel2->width() + extra, m_ui->Panel2->height() + extra);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    // The title strip's pictures and label: a left drag moves the scaled window,
+    // a double click toggles the mode.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && !FullWorkArea)
+            m_titlePressPosition = mouse->globalPosition().toPoint();
+        return false;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_titlePressPosition && (mouse->buttons() & Qt::LeftButton)
+            && (mouse->globalPosition().toPoint() - *m_titlePressPosition).manhattanLength()
+                >= QApplication::startDragDistance()) {
+            m_titlePressPosition.reset();
+            if (windowHandle())
+                windowHandle()->startSystemMove();
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        m_titlePressPosition.reset();
+        return false;
+    case QEvent::MouseButtonDblClick:
+        m_titlePressPosition.reset();
+        ApplyWindowMode(gmToggle);
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void TForm2::ApplySkins()
+{
+    const auto skin = [](const QString& name) { return QPixmap(QStringLiteral(":/skins/") + name); };
+    const std::pair<TGraphicButton*, QString> buttons[] = {
+        {m_ui->GraphicButton1, QStringLiteral("game_exit")},
+        {m_ui->GraphicButton2, QStringLiteral("game_toggle")},
+        {m_ui->GraphicButton3, QStringLiteral("game_minimize")},
+        {m_ui->GraphicButton4, QStringLiteral("game_tray")},
+        {m_ui->GraphicButton5, QStringLiteral("game_refresh")},
+        {m_ui->GraphicButton6, QStringLiteral("game_back")},
+    };
+    for (const auto& [button, name] : buttons) {
+        button->SetSkinNormal(skin(name + QStringLiteral("_normal.png")));
+        button->SetSkinOver(skin(name + QStringLiteral("_over.png")));
+        button->SetSkinDown(skin(name + QStringLiteral("_down.png")));
+    }
+}

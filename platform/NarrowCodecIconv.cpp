@@ -1,0 +1,144 @@
+#include "platform/NarrowCodec.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
+#include <langinfo.h>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+constexpr char kUtf16[] = "UTF-16LE";
+
+// One conversion direction; iconv descriptors hold shift state, so each call
+// opens its own and the codec itself stays free of shared mutable state.
+class IconvDescriptor {
+public:
+    IconvDescriptor(const char* to, const char* from) : m_descriptor(iconv_open(to, from)) {}
+    ~IconvDescriptor() {
+        if (Valid()) iconv_close(m_descriptor);
+    }
+    IconvDescriptor(const IconvDescriptor&) = delete;
+    IconvDescriptor& operator=(const IconvDescriptor&) = delete;
+
+    bool Valid() const { return m_descriptor != reinterpret_cast<iconv_t>(-1); }
+    iconv_t Get() const { return m_descriptor; }
+
+private:
+    iconv_t m_descriptor;
+};
+
+class IconvCodec final : public NarrowCodec {
+public:
+    explicit IconvCodec(std::string charset) : m_charset(std::move(charset)) {}
+
+    static bool Supports(const std::string& charset) {
+        return IconvDescriptor(charset.c_str(), kUtf16).Valid() &&
+               IconvDescriptor(kUtf16, charset.c_str()).Valid();
+    }
+
+    std::u16string Decode(std::string_view bytes) const override {
+        IconvDescriptor descriptor(kUtf16, m_charset.c_str());
+        std::u16string text;
+        char* input = const_cast<char*>(bytes.data());
+        std::size_t inputLeft = bytes.size();
+        char16_t buffer[1024];
+        while (inputLeft > 0) {
+            char* output = reinterpret_cast<char*>(buffer);
+            std::size_t outputLeft = sizeof buffer;
+            const std::size_t result =
+                iconv(descriptor.Get(), &input, &inputLeft, &output, &outputLeft);
+            const int error = errno;
+            text.append(buffer, (sizeof buffer - outputLeft) / sizeof(char16_t));
+            if (result != static_cast<std::size_t>(-1) || error == E2BIG) continue;
+            // An invalid or truncated sequence: replace one byte and go on.
+            text.push_back(u'\uFFFD');
+            ++input;
+            --inputLeft;
+        }
+        return text;
+    }
+
+    std::string Encode(std::u16string_view text) const override {
+        IconvDescriptor descriptor(m_charset.c_str(), kUtf16);
+        std::string bytes;
+        char* input = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
+        std::size_t inputLeft = text.size() * sizeof(char16_t);
+        char buffer[4096];
+        bool flushed = false;
+        while (!flushed) {
+            char* output = buffer;
+            std::size_t outputLeft = sizeof buffer;
+            // With no input left, the call writes any pending shift sequence.
+            const bool finishing = inputLeft == 0;
+            const std::size_t result = finishing
+                ? iconv(descriptor.Get(), nullptr, nullptr, &output, &outputLeft)
+                : iconv(descriptor.Get(), &input, &inputLeft, &output, &outputLeft);
+            const int error = errno;
+            bytes.append(buffer, sizeof buffer - outputLeft);
+            if (result != static_cast<std::size_t>(-1)) {
+                flushed = finishing;
+                continue;
+            }
+            if (error == E2BIG) continue;
+            // Unencodable character, lone surrogate or odd tail: one '?' for
+            // the code unit (or pair) iconv stopped at.
+            std::size_t skipped = sizeof(char16_t);
+            if (inputLeft >= 4) {
+                char16_t unit;
+                std::memcpy(&unit, input, sizeof unit);
+                char16_t next;
+                std::memcpy(&next, input + 2, sizeof next);
+                if (unit >= 0xD800 && unit <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF)
+                    skipped = 2 * sizeof(char16_t);
+            }
+            skipped = std::min(skipped, inputLeft);
+            bytes.push_back('?');
+            input += skipped;
+            inputLeft -= skipped;
+        }
+        return bytes;
+    }
+
+private:
+    std::string m_charset;
+};
+
+std::string CharsetForCodePage(unsigned codePage) {
+    switch (codePage) {
+    case 65001: return "UTF-8";
+    case 20127: return "ASCII";
+    case 28591: return "ISO-8859-1";
+    case 54936: return "GB18030";
+    default: return "CP" + std::to_string(codePage);
+    }
+}
+
+std::unique_ptr<NarrowCodec> CodecForCharset(const std::string& charset) {
+    if (!IconvCodec::Supports(charset)) return nullptr;
+    return std::make_unique<IconvCodec>(charset);
+}
+
+std::unique_ptr<NarrowCodec> CodecForLocale() {
+    std::string charset = nl_langinfo(CODESET);
+    // The C locale reports plain ASCII; text beyond it is still best kept as UTF-8.
+    if (charset.empty() || charset == "ANSI_X3.4-1968" || charset == "ASCII" ||
+        charset == "US-ASCII")
+        charset = "UTF-8";
+    if (auto codec = CodecForCharset(charset)) return codec;
+    return std::make_unique<IconvCodec>("UTF-8");
+}
+
+}  // namespace
+
+const NarrowCodec& NarrowCodec::System() {
+    static const std::unique_ptr<NarrowCodec> codec = CodecForLocale();
+    return *codec;
+}
+
+std::unique_ptr<NarrowCodec> NarrowCodec::ForCodePage(unsigned codePage) {
+    return CodecForCharset(CharsetForCodePage(codePage));
+}
+
+}  // namespace platform
