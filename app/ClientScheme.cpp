@@ -5,6 +5,5 @@
 bool IsClientSchemeAddress(const QString& address)
 {
     const QLatin1StringView scheme(ClientSchemeName);
-    return address.size() > scheme.size() && address.startsWith(scheme, Qt::CaseInsensitive)
-        && address.at(scheme.size()) == u':';
+    return address.startsWith(scheme, Qt::CaseInsensitive) && address.mid(scheme.size(), 1) == u":";
 }

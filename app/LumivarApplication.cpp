@@ -3,6 +3,8 @@
 #include "app/ErrorReport.h"
 #include "app/Settings.h"
 
+#include <QIcon>
+
 LumivarApplication::LumivarApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("lumivar"));

@@ -1,8 +1,8 @@
 #include "app/WebBrowserChannel.h"
 
-void WebBrowserChannel::ReportDocumentCreated(const QString& address, bool topLevel)
+void WebBrowserChannel::ReportDocumentCreated(const QString& address)
 {
-    emit DocumentCreated(address, topLevel);
+    emit DocumentCreated(address);
 }
 
 void WebBrowserChannel::ReportClientSchemeNavigation(const QString& address)

@@ -17,7 +17,6 @@ SCALE = 2
 OUTPUT = Path(__file__).resolve().parent / "skins"
 
 SERIF_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
-SANS_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 CHINESE = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 
 GOLD_BRIGHT = (255, 240, 196)
@@ -33,6 +32,8 @@ CAPTION = (246, 226, 172)
 
 # Vertical colour profile of polished gold: bright rim, dark band, warm reflection.
 GOLD_STOPS = [(0.0, GOLD_BRIGHT), (0.18, GOLD), (0.48, GOLD_DEEP), (0.72, GOLD), (1.0, GOLD_SHADOW)]
+# Lighter profile for lettering, which must stay readable on dark ground.
+LETTER_GOLD_STOPS = [(0.0, GOLD_BRIGHT), (0.45, (240, 200, 120)), (0.55, (190, 138, 62)), (1.0, (250, 222, 150))]
 
 
 # ---------------------------------------------------------------------------
@@ -238,8 +239,14 @@ def font(path, size_px):
 
 
 def finish(canvas, size):
-    """Reduces a scaled canvas to its final size."""
-    return canvas.resize(size, Image.Resampling.LANCZOS)
+    """Reduces a scaled canvas to its final size.
+
+    LANCZOS rings slightly at hard edges; alpha within a few steps of empty or solid is
+    snapped so that the outline has no faint halo and solid areas stay fully opaque.
+    """
+    picture = canvas.resize(size, Image.Resampling.LANCZOS)
+    picture.putalpha(picture.getchannel("A").point(lambda v: 0 if v < 8 else 255 if v > 247 else v))
+    return picture
 
 
 def canvas_for(size):
@@ -334,8 +341,8 @@ def draw_moon(canvas):
         draw_facets.line([corners[0], corners[1]], fill=60, width=px(1))
     paint(canvas, (230, 248, 255), ImageChops.multiply(facets, disk))
     # Earth-shine crescent: a dusky shadow over the right side of the face.
-    shadow = mask_of(size, lambda d: d.ellipse((cx - radius * 0.42, cy - radius * 1.12,
-                                                cx + radius * 1.5, cy + radius * 0.86), fill=235))
+    shadow = mask_of(size, lambda d: d.ellipse((cx - radius * 0.12, cy - radius * 1.15,
+                                                cx + radius * 1.7, cy + radius * 0.8), fill=235))
     shadow = ImageChops.multiply(shadow.filter(ImageFilter.GaussianBlur(px(10))), disk)
     paint(canvas, (18, 22, 48), shadow)
     stars(canvas, ImageChops.multiply(shadow, disk), (cx, cy - radius, cx + radius, cy + radius), 40, 17)
@@ -358,8 +365,8 @@ def draw_moon(canvas):
 
 def draw_panel(canvas):
     size = canvas.size
-    panel = mask_of(size, lambda d: d.rounded_rectangle(scaled_box(440, 118, 1116, 616), px(26), fill=255))
-    base_bar = mask_of(size, lambda d: d.rounded_rectangle(scaled_box(96, 562, 1116, 616), px(18), fill=255))
+    panel = mask_of(size, lambda d: d.rounded_rectangle(scaled_box(440, 118, 1116, 617), px(26), fill=255))
+    base_bar = mask_of(size, lambda d: d.rounded_rectangle(scaled_box(96, 562, 1116, 617), px(18), fill=255))
     crest = mask_of(size, lambda d: d.polygon(scaled_points([(717, 120), (741, 98), (833, 98), (857, 120)]),
                                               fill=255))
     roundels = [(1110, 124, 12), (1114, 367, 9), (1108, 606, 10), (102, 589, 11)]
@@ -415,8 +422,7 @@ def draw_header(canvas):
     title_font = font(CHINESE, 22)
     title = text_mask(size, (px(centre_x), px(centre_y)), "星 落 之 夜", title_font)
     glow(canvas, title, CYAN, px(6), 1.2)
-    paint(canvas, vertical_gradient(size, GOLD_STOPS[:3] + [(1.0, GOLD)], px(centre_y - 11), px(centre_y + 11)),
-          title)
+    paint(canvas, vertical_gradient(size, LETTER_GOLD_STOPS, px(centre_y - 11), px(centre_y + 11)), title)
     flourish = new_mask(size)
     draw = ImageDraw.Draw(flourish)
     for direction in (-1, 1):
@@ -462,9 +468,9 @@ def draw_wordmark(canvas):
     outline = text_mask(size, centre, "Lumivar", word_font, stroke=px(5))
     backing = text_mask(size, (centre[0] + px(3), centre[1] + px(5)), "Lumivar", word_font, stroke=px(5))
     paint(canvas, (6, 4, 2), union(outline, backing))
-    glow(canvas, letters, CYAN, px(10), 1.3, outline)
+    glow(canvas, letters, CYAN, px(4), 1.1, outline)
     left, top, right, bottom = letters.getbbox()
-    paint(canvas, gold_fill(size, top, bottom), letters)
+    paint(canvas, vertical_gradient(size, LETTER_GOLD_STOPS, top, bottom), letters)
     bevel(canvas, letters, px(1.5), 1.6)
     shine = ImageChops.multiply(letters, mask_of(size, lambda d: d.rectangle((left, top, right, top + (bottom - top) * 0.38),
                                                                             fill=70)))
@@ -748,7 +754,7 @@ def draw_game_emblem():
     glow(canvas, letters, CYAN, px(4), 1.0)
     paint(canvas, (8, 5, 2), outline)
     left, top, right, bottom = letters.getbbox()
-    paint(canvas, gold_fill(big, top, bottom), letters)
+    paint(canvas, vertical_gradient(big, LETTER_GOLD_STOPS, top, bottom), letters)
     bevel(canvas, letters, px(0.6), 1.2)
     return finish(canvas, size)
 
@@ -764,9 +770,10 @@ def draw_icon(size):
     paint(canvas, vertical_gradient(canvas.size, [(0, (34, 28, 56)), (1, NIGHT_BOTTOM)]), tile)
     if size >= 48:
         stars(canvas, tile, (0, 0, big, big), size // 4, 29)
-    frame = ImageChops.subtract(tile, eroded(tile, max(SCALE, round(big * 0.035))))
-    metal(canvas, frame, 0, big, max(1, round(big * 0.01)))
-    crest(canvas, (big / 2, big / 2), big * 0.36)
+        frame = ImageChops.subtract(tile, eroded(tile, max(SCALE, round(big * 0.035))))
+        metal(canvas, frame, 0, big, max(1, round(big * 0.01)))
+    # Small icons drop the tile's frame and enlarge the mark so it stays recognisable.
+    crest(canvas, (big / 2, big / 2), big * (0.36 if size >= 48 else 0.47))
     return finish(canvas, (size, size))
 
 

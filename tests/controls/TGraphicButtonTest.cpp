@@ -28,6 +28,17 @@ QPixmap solidPicture(const QColor& colour)
     return picture;
 }
 
+// The button's parent; counts the presses that reach it, which the button must keep to itself
+// (a window would take them for the start of a drag).
+class Surface : public QWidget
+{
+public:
+    int pressesReceived = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++pressesReceived; }
+};
+
 } // namespace
 
 class TGraphicButtonTest : public QObject
@@ -44,6 +55,7 @@ private slots:
     void otherButtonsDrawNoPressedPictureAndNeverClick_data();
     void otherButtonsDrawNoPressedPictureAndNeverClick();
     void repaintShowsNormalUntilNextMouseEvent();
+    void partialRepaintDrawsMatchingPartOfPicture();
     void nullPictureLeavesScreenAsItWas();
     void transparentPartsShowParent();
     void emptyButtonDrawsNothingAndClicksOnlyAtOrigin();
@@ -60,14 +72,14 @@ private:
     void repaintFromOutside();
     TGraphicButton* replaceButton();
 
-    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<Surface> m_window;
     TGraphicButton* m_button = nullptr;
     QList<TGraphicButton*> m_clickSenders;
 };
 
 void TGraphicButtonTest::init()
 {
-    m_window = std::make_unique<QWidget>();
+    m_window = std::make_unique<Surface>();
     m_window->setFixedSize(160, 120);
     QPalette palette = m_window->palette();
     palette.setColor(QPalette::Window, background);
@@ -154,6 +166,7 @@ void TGraphicButtonTest::pressAndReleaseDrawAndClickOnce()
     QTest::mouseMove(window(), {5, 5});
     QCOMPARE(shownColour(), normalColour);
     QCOMPARE(m_clickSenders.size(), 1);
+    QCOMPARE(m_window->pressesReceived, 0);
 }
 
 void TGraphicButtonTest::releasePointDecidesClick_data()
@@ -208,6 +221,7 @@ void TGraphicButtonTest::otherButtonsDrawNoPressedPictureAndNeverClick()
     QTest::mouseRelease(window(), button, {}, onButton({10, 10}));
     QCOMPARE(shownColour(), overColour);
     QVERIFY(m_clickSenders.isEmpty());
+    QCOMPARE(m_window->pressesReceived, 0);
 }
 
 void TGraphicButtonTest::repaintShowsNormalUntilNextMouseEvent()
@@ -224,6 +238,25 @@ void TGraphicButtonTest::repaintShowsNormalUntilNextMouseEvent()
     QTest::mouseRelease(window(), Qt::LeftButton, {}, onButton({10, 10}));
     QCOMPARE(shownColour(), overColour);
     QCOMPARE(m_clickSenders.size(), 1);
+}
+
+void TGraphicButtonTest::partialRepaintDrawsMatchingPartOfPicture()
+{
+    QPixmap halves(pictureSize);
+    halves.fill(normalColour);
+    QPainter(&halves).fillRect(QRect(QPoint(15, 0), QSize(15, 20)), downColour);
+    m_button->SetSkinNormal(halves);
+    QTest::mouseMove(window(), onButton({10, 10}));
+    QCOMPARE(shownColour(), overColour);
+
+    // Only the right half is repainted; it gets the right half of the picture, stretched as it
+    // is over the whole button, not the whole picture squeezed into it.
+    m_button->update(QRect(30, 0, 30, 40));
+    QCoreApplication::processEvents();
+    const QImage image = screen();
+    QCOMPARE(image.pixelColor(onButton({10, 20})), overColour);
+    QCOMPARE(image.pixelColor(onButton({32, 20})), downColour);
+    QCOMPARE(image.pixelColor(onButton({58, 20})), downColour);
 }
 
 void TGraphicButtonTest::nullPictureLeavesScreenAsItWas()
