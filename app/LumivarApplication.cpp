@@ -2,6 +2,7 @@
 
 #include "app/ErrorReport.h"
 #include "app/Settings.h"
+#include "app/SkinResources.h"
 
 #include <QIcon>
 
@@ -12,6 +13,7 @@ LumivarApplication::LumivarApplication(int& argc, char** argv) : QApplication(ar
     setApplicationVersion(QStringLiteral("1.0.0.1"));
     setOrganizationName(QStringLiteral("Lumivar"));
     setDesktopFileName(QStringLiteral("lumivar"));
+    LoadSkinResources();
     setWindowIcon(QIcon(QStringLiteral(":/skins/app_icon.png")));
     // The launcher's own close ends the program; hiding windows never does.
     setQuitOnLastWindowClosed(false);

@@ -4,6 +4,7 @@
 
 #include "app/ApplicationMessageHook.h"
 #include "app/Settings.h"
+#include "app/SkinResources.h"
 #include "app/WebBrowser.h"
 #include "controls/TGraphicBtn.h"
 #include "launcher/MicroEnterForm.h"
@@ -30,6 +31,7 @@ constexpr int BrowserExtraAfterResize = 6;
 TForm2::TForm2(TForm1* launcher, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::TForm2>()), m_tray(this), m_launcher(launcher)
 {
+    LoadSkinResources();
     m_ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(ProductName());

@@ -6,12 +6,14 @@
 #include "app/CacheBustingNumber.h"
 #include "app/ErrorReport.h"
 #include "app/Settings.h"
+#include "app/SkinResources.h"
 #include "app/WebBrowser.h"
 #include "controls/TGraphicBtn.h"
 #include "game/MicroGameForm.h"
 
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
@@ -43,13 +45,17 @@ bool IsWidgetOrDescendant(QObject* target, const QWidget* ancestor)
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>())
 {
+    LoadSkinResources();
     m_ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(ProductName());
     setFixedSize(1127, 621);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPixelSize(11);
-    setFont(tahoma);
+    // Tahoma where it exists; elsewhere Liberation Sans, whose metrics fit the version label
+    // (font configuration would otherwise stand a wider face in for Tahoma).
+    const QString tahoma = QStringLiteral("Tahoma");
+    QFont windowFont(QFontDatabase::hasFamily(tahoma) ? tahoma : QStringLiteral("Liberation Sans"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
     QPalette magenta = palette();
     magenta.setColor(QPalette::Window, QColor(255, 0, 255));
     setPalette(magenta);

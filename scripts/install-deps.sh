@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-webengine-dev
   qt6-webengine-dev-tools qt6-webchannel-dev libasio-dev libgtest-dev)
-run_packages=(libqt6webenginecore6-bin qt6-qpa-plugins qt6-wayland fonts-wqy-microhei fonts-dejavu-core
+run_packages=(libqt6webenginecore6-bin qt6-qpa-plugins qt6-wayland fonts-wqy-microhei fonts-dejavu-core fonts-liberation2
   python3 xvfb xauth imagemagick xdg-user-dirs)
 test_packages=(xdotool trayer desktop-file-utils x11-utils dbus-x11 clang libclang-rt-14-dev)
 
