@@ -19,8 +19,8 @@
         var watch = null;
         var waiting = [];
         var deliver = function (kind, address) {
-            if (kind === 'created')
-                watch.ReportDocumentCreated(address);
+            if (kind === 'created' || kind === 'frameCreated')
+                watch.ReportDocumentCreated(address, kind === 'created');
             else if (kind === 'client')
                 watch.ReportClientSchemeNavigation(address);
             else
@@ -45,13 +45,13 @@
             event.stopImmediatePropagation();
             report(data.kind, data.address);
         }, true);
+        report('created', location.href);
     } else {
         report = function (kind, address) {
             window.top.postMessage({ secret: secret, kind: kind, address: address }, '*');
         };
+        report('frameCreated', location.href);
     }
-
-    report('created', location.href);
 
     // The engine has no loader for the client scheme: cancel such a navigation
     // so the page stays, and report the address exactly as the page wrote it.

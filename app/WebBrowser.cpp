@@ -25,7 +25,7 @@ WebBrowser::WebBrowser(QWidget* parent)
     page->scripts().insert(NavigationWatchScript());
     setPage(page);
 
-    connect(m_channel, &WebBrowserChannel::DocumentCreated, this, &WebBrowser::OnNavigateComplete2);
+    connect(m_channel, &WebBrowserChannel::DocumentCreated, this, &WebBrowser::ReportDocumentCreated);
     connect(m_channel, &WebBrowserChannel::ClientSchemeNavigation, this, &WebBrowser::OnNavigateComplete2);
     connect(m_channel, &WebBrowserChannel::DocumentComplete, this, &WebBrowser::ReportDocumentComplete);
     connect(page, &QWebEnginePage::loadStarted, this, [this] { m_busy = true; });
@@ -102,6 +102,14 @@ void WebBrowser::ClearBodyBorderWidth()
 QString WebBrowser::DocumentTitle() const
 {
     return m_documentTitle;
+}
+
+void WebBrowser::ReportDocumentCreated(const QString& address, bool topLevel)
+{
+    // A failed top-level load shows the engine's error document; like the page
+    // itself, the report names the address that failed, not that document.
+    const bool errorDocument = address.startsWith(QLatin1StringView("chrome-error:"));
+    emit OnNavigateComplete2(topLevel && errorDocument ? LocationURL() : address);
 }
 
 void WebBrowser::ReportDocumentComplete(const QString& topLevelTitle)

@@ -53,6 +53,7 @@ signals:
     void OnDocumentComplete();
 
 private:
+    void ReportDocumentCreated(const QString& address, bool topLevel);
     void ReportDocumentComplete(const QString& topLevelTitle);
 
     WebBrowserChannel* m_channel;

@@ -1,8 +1,8 @@
 #include "app/WebBrowserChannel.h"
 
-void WebBrowserChannel::ReportDocumentCreated(const QString& address)
+void WebBrowserChannel::ReportDocumentCreated(const QString& address, bool topLevel)
 {
-    emit DocumentCreated(address);
+    emit DocumentCreated(address, topLevel);
 }
 
 void WebBrowserChannel::ReportClientSchemeNavigation(const QString& address)

@@ -16,14 +16,14 @@ public:
 
 public slots:
     // A document was created at this address (a committed navigation).
-    void ReportDocumentCreated(const QString& address);
+    void ReportDocumentCreated(const QString& address, bool topLevel);
     // The page asked for a client-scheme address; the script has cancelled it.
     void ReportClientSchemeNavigation(const QString& address);
     // A document finished loading; the title is the top-level document's.
     void ReportDocumentComplete(const QString& topLevelTitle);
 
 signals:
-    void DocumentCreated(const QString& address);
+    void DocumentCreated(const QString& address, bool topLevel);
     void ClientSchemeNavigation(const QString& address);
     void DocumentComplete(const QString& topLevelTitle);
 };

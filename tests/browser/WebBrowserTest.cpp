@@ -177,4 +177,12 @@ TEST_F(WebBrowserTest, PageScriptsCannotSeeOrImitateTheWatch)
     EXPECT_EQ(m_browser.DocumentTitle(), u"undefined"_qs);
 }
 
+TEST_F(WebBrowserTest, UnreachablePageIsReportedByItsAddress)
+{
+    const QString unreachable = u"http://127.0.0.1:1/nothing"_qs; // port 1: nobody listens
+    Load(unreachable);
+    ASSERT_TRUE(WaitForReports(1));
+    EXPECT_EQ(m_reports, QStringList({ unreachable }));
+}
+
 } // namespace

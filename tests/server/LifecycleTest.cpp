@@ -100,12 +100,18 @@ TEST(LifecycleTest, GameServerClosesASecondClientSilently) {
     EXPECT_EQ(first.Receive(7), "count:1");
     EXPECT_EQ(harness.log.Lines(), (std::vector<std::u16string>{u"TCP连接成功：T"}));
 
-    // Once the first has gone, a new client is served.
+    // Once the first has gone (it leaves the list just after its disconnect
+    // line), a new client is served.
     first.Close();
     harness.log.WaitForLines(2);
-    LoopbackClient third(port);
-    third.Send(Utf16Bytes(u"check"));
-    EXPECT_EQ(third.Receive(7), "count:1");
+    std::string reply;
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (reply.empty() && std::chrono::steady_clock::now() < deadline) {
+        LoopbackClient third(port);
+        third.Send(Utf16Bytes(u"check"));
+        reply = third.Receive(7, 200ms);
+    }
+    EXPECT_EQ(reply, "count:1");
 }
 
 TEST(LifecycleTest, StopEndsEveryClientAndTheListener) {
