@@ -4,6 +4,8 @@
 #include <cstring>
 #include <iconv.h>
 #include <langinfo.h>
+#include <mutex>
+#include <vector>
 #include <stdexcept>
 
 namespace platform {
@@ -11,8 +13,7 @@ namespace {
 
 constexpr char kUtf16[] = "UTF-16LE";
 
-// One conversion direction; iconv descriptors hold shift state, so each call
-// opens its own and the codec itself stays free of shared mutable state.
+// One iconv conversion direction.
 class IconvDescriptor {
 public:
     IconvDescriptor(const char* to, const char* from) : m_descriptor(iconv_open(to, from)) {}
@@ -29,9 +30,61 @@ private:
     iconv_t m_descriptor;
 };
 
+// iconv descriptors hold shift state, so a thread needs one to itself while
+// converting, and opening one takes a process-wide lock. The pool lends out
+// descriptors of one direction and takes them back for the next caller.
+class DescriptorPool {
+public:
+    DescriptorPool(std::string to, std::string from) : m_to(std::move(to)), m_from(std::move(from)) {}
+
+    class Lease {
+    public:
+        Lease(DescriptorPool& pool, std::unique_ptr<IconvDescriptor> descriptor)
+            : m_pool(pool), m_descriptor(std::move(descriptor)) {}
+        ~Lease() { m_pool.GiveBack(std::move(m_descriptor)); }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        iconv_t Get() const { return m_descriptor->Get(); }
+
+    private:
+        DescriptorPool& m_pool;
+        std::unique_ptr<IconvDescriptor> m_descriptor;
+    };
+
+    Lease Borrow() {
+        std::unique_ptr<IconvDescriptor> descriptor;
+        {
+            std::lock_guard guard(m_lock);
+            if (!m_idle.empty()) {
+                descriptor = std::move(m_idle.back());
+                m_idle.pop_back();
+            }
+        }
+        if (!descriptor) {
+            descriptor = std::make_unique<IconvDescriptor>(m_to.c_str(), m_from.c_str());
+            if (!descriptor->Valid())
+                throw std::runtime_error("iconv cannot convert " + m_from + " to " + m_to);
+        }
+        iconv(descriptor->Get(), nullptr, nullptr, nullptr, nullptr);  // initial shift state
+        return Lease(*this, std::move(descriptor));
+    }
+
+private:
+    void GiveBack(std::unique_ptr<IconvDescriptor> descriptor) {
+        std::lock_guard guard(m_lock);
+        m_idle.push_back(std::move(descriptor));
+    }
+
+    std::string m_to;
+    std::string m_from;
+    std::mutex m_lock;
+    std::vector<std::unique_ptr<IconvDescriptor>> m_idle;
+};
+
 class IconvCodec final : public NarrowCodec {
 public:
-    explicit IconvCodec(std::string charset) : m_charset(std::move(charset)) {}
+    explicit IconvCodec(const std::string& charset)
+        : m_decoders(kUtf16, charset), m_encoders(charset, kUtf16) {}
 
     static bool Supports(const std::string& charset) {
         return IconvDescriptor(charset.c_str(), kUtf16).Valid() &&
@@ -39,7 +92,8 @@ public:
     }
 
     std::u16string Decode(std::string_view bytes) const override {
-        IconvDescriptor descriptor(kUtf16, m_charset.c_str());
+        const auto lease = m_decoders.Borrow();
+        const iconv_t descriptor = lease.Get();
         std::u16string text;
         char* input = const_cast<char*>(bytes.data());
         std::size_t inputLeft = bytes.size();
@@ -48,7 +102,7 @@ public:
             char* output = reinterpret_cast<char*>(buffer);
             std::size_t outputLeft = sizeof buffer;
             const std::size_t result =
-                iconv(descriptor.Get(), &input, &inputLeft, &output, &outputLeft);
+                iconv(descriptor, &input, &inputLeft, &output, &outputLeft);
             const int error = errno;
             text.append(buffer, (sizeof buffer - outputLeft) / sizeof(char16_t));
             if (result != static_cast<std::size_t>(-1) || error == E2BIG) continue;
@@ -61,7 +115,8 @@ public:
     }
 
     std::string Encode(std::u16string_view text) const override {
-        IconvDescriptor descriptor(m_charset.c_str(), kUtf16);
+        const auto lease = m_encoders.Borrow();
+        const iconv_t descriptor = lease.Get();
         std::string bytes;
         char* input = const_cast<char*>(reinterpret_cast<const char*>(text.data()));
         std::size_t inputLeft = text.size() * sizeof(char16_t);
@@ -73,8 +128,8 @@ public:
             // With no input left, the call writes any pending shift sequence.
             const bool finishing = inputLeft == 0;
             const std::size_t result = finishing
-                ? iconv(descriptor.Get(), nullptr, nullptr, &output, &outputLeft)
-                : iconv(descriptor.Get(), &input, &inputLeft, &output, &outputLeft);
+                ? iconv(descriptor, nullptr, nullptr, &output, &outputLeft)
+                : iconv(descriptor, &input, &inputLeft, &output, &outputLeft);
             const int error = errno;
             bytes.append(buffer, sizeof buffer - outputLeft);
             if (result != static_cast<std::size_t>(-1)) {
@@ -102,7 +157,9 @@ public:
     }
 
 private:
-    std::string m_charset;
+    // mutable: lending descriptors does not change what the codec converts.
+    mutable DescriptorPool m_decoders;
+    mutable DescriptorPool m_encoders;
 };
 
 std::string CharsetForCodePage(unsigned codePage) {

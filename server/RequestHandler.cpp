@@ -50,7 +50,10 @@ RequestResult RequestHandler::Handle(std::string_view request,
     RequestResult result;
     if (request.empty()) return result;
 
-    if (PolicyReading(request, m_codec) == kPolicyRequest) {
+    // A narrow code page gives at most one character per byte, so a shorter
+    // request cannot read as the policy request; this spares the decoding.
+    if (request.size() >= kPolicyRequest.size() &&
+        PolicyReading(request, m_codec) == kPolicyRequest) {
         result.reply = kPolicyText;
         result.closeConnection = true;
         return result;

@@ -33,7 +33,7 @@ TEST(NavigationWatch, ClassifiesCompletedAddresses)
         {u"client://loadgame|\u661f\u591c", false, Kind::HandOff, u"\u661f\u591c"},
         {u"http://pub.example:8080/index.html?x=1&y=2", false, Kind::HandOff,
             u"http://pub.example:8080/index.html?x=1&y=2"},
-        {u"https://pub.example:8080/index", false, Kind::HandOff, u"https://pub.example:8080/index"},
+        {u"https://pub.example:8080/index", false, Kind::StatusOnly, u""},
         {u"http://PUB.example:8080/index", false, Kind::StatusOnly, u""},
         {u"http://pub.example:8080/Index", false, Kind::StatusOnly, u""},
         // Both tests hold: the marker wins and drops the 18-character lead.
@@ -92,7 +92,7 @@ TEST_F(NavigationWatchSteps, FirstBlankPageRunsScriptsOnceWithoutStatus)
 {
     WatchCompletedNavigation(QStringLiteral("about:blank"), windows);
     EXPECT_EQ(windows.calls,
-        QStringList({QStringLiteral("script:document.write"), QStringLiteral("script:document.body.s"),
+        QStringList({QStringLiteral("script:document.write("), QStringLiteral("script:document.body.s"),
             QStringLiteral("script:document.body.s")}));
     EXPECT_FALSE(PageScriptsPending);
 

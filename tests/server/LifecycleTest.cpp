@@ -107,9 +107,13 @@ TEST(LifecycleTest, GameServerClosesASecondClientSilently) {
     std::string reply;
     const auto deadline = std::chrono::steady_clock::now() + 5s;
     while (reply.empty() && std::chrono::steady_clock::now() < deadline) {
-        LoopbackClient third(port);
-        third.Send(Utf16Bytes(u"check"));
-        reply = third.Receive(7, 200ms);
+        try {
+            LoopbackClient third(port);
+            third.Send(Utf16Bytes(u"check"));
+            reply = third.Receive(7, 200ms);
+        } catch (const std::system_error&) {
+            // Still turned away: the reset reached the client before its request.
+        }
     }
     EXPECT_EQ(reply, "count:1");
 }

@@ -102,10 +102,17 @@ TEST_F(ProtocolTest, CheckCountsEveryConnectionOfItsServer) {
     first.Send(Utf16Bytes(u"check"));
     EXPECT_EQ(first.Receive(7), "count:3");
 
+    // The count drops once the closed connection has left the list, which
+    // happens just after its disconnect line.
     second.Close();
     launcher.log.WaitForLines(1);
-    first.Send(Utf16Bytes(u"check"));
-    EXPECT_EQ(first.Receive(7), "count:2");
+    std::string reply;
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    do {
+        first.Send(Utf16Bytes(u"check"));
+        reply = first.Receive(7);
+    } while (reply == "count:3" && std::chrono::steady_clock::now() < deadline);
+    EXPECT_EQ(reply, "count:2");
 }
 
 TEST_F(ProtocolTest, JumptoHandsTheAddressBehindTheLeadToTheGui) {
