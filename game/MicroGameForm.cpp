@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -25,6 +26,8 @@ constexpr int TitleStripRightWidth = 422;
 // The browser is larger than its panel so that its own border stays clipped.
 constexpr int BrowserExtraAfterModeChange = 4;
 constexpr int BrowserExtraAfterResize = 6;
+// Long enough for the launcher's landing page to load first.
+constexpr int PreparationDelayMs = 2500;
 
 } // namespace
 
@@ -70,6 +73,7 @@ TForm2::TForm2(TForm1* launcher, QWidget* parent)
     });
 
     connect(m_ui->WebBrowser1, &WebBrowser::OnDocumentComplete, this, &TForm2::WebBrowser1DocumentComplete);
+    QTimer::singleShot(PreparationDelayMs, this, &TForm2::PrepareForFirstStart);
     connect(&m_tray, &GameTray::DoubleClicked, this, &TForm2::RestoreFromTray);
     m_ui->GraphicButton1->SetOnClick([this](TGraphicButton*) { GraphicButton1Click(); });
     m_ui->GraphicButton2->SetOnClick([this](TGraphicButton*) { GraphicButton2Click(); });
@@ -80,6 +84,22 @@ TForm2::TForm2(TForm1* launcher, QWidget* parent)
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::PrepareForFirstStart()
+{
+    // The engine creates a page on its first navigation and a rendering
+    // surface on the first show and at every resize of the browser; done here,
+    // while the launcher idles, instead of inside the hand-off. The window is
+    // laid out at the scaled size, the mode most games start in, but not mapped.
+    if (GameStarted || isVisible())
+        return;
+    m_ui->WebBrowser1->Navigate(QStringLiteral("about:blank"));
+    setAttribute(Qt::WA_DontShowOnScreen);
+    show();
+    hide();
+    setAttribute(Qt::WA_DontShowOnScreen, false);
+    ApplyWindowMode(gmScaled);
+}
 
 void TForm2::StartGame(std::int32_t gameId, const QString& address)
 {

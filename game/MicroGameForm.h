@@ -59,6 +59,7 @@ private:
     void GraphicButton4Click();
     void GraphicButton5Click();
     void GraphicButton6Click();
+    void PrepareForFirstStart();
     void FormResize();
     void LayOutTitleStrip();
     void FitBrowser(int extra);

@@ -42,6 +42,7 @@ class Site:
     def __init__(self, pages):
         self.pages = dict(pages)
         self.requests = []
+        self.times = {}
         self._lock = threading.Lock()
         site = self
 
@@ -49,6 +50,7 @@ class Site:
             def do_GET(self):
                 with site._lock:
                     site.requests.append(self.path)
+                    site.times.setdefault(self.path, time.time())
                 path = urllib.parse.urlsplit(self.path).path
                 body = site.pages.get(path)
                 if body is None:
@@ -75,6 +77,11 @@ class Site:
     def requested(self, prefix):
         with self._lock:
             return [path for path in self.requests if path.startswith(prefix)]
+
+    def reset(self):
+        with self._lock:
+            self.requests.clear()
+            self.times.clear()
 
     def close(self):
         self.server.shutdown()
