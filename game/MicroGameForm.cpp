@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QWindow>
 
 std::uint16_t GamePort = 10803;
 
@@ -292,17 +291,19 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint position = mouse->globalPosition().toPoint();
+        // The move starts once the pointer has really moved, so a double click stays one.
         if (m_titlePressPosition && (mouse->buttons() & Qt::LeftButton)
-            && (mouse->globalPosition().toPoint() - *m_titlePressPosition).manhattanLength()
-                >= QApplication::startDragDistance()) {
+            && (position - *m_titlePressPosition).manhattanLength() >= QApplication::startDragDistance()) {
             m_titlePressPosition.reset();
-            if (windowHandle())
-                windowHandle()->startSystemMove();
+            m_mover.Press(*this, position);
         }
+        m_mover.Move(*this, position);
         return false;
     }
     case QEvent::MouseButtonRelease:
         m_titlePressPosition.reset();
+        m_mover.Release();
         return false;
     case QEvent::MouseButtonDblClick:
         m_titlePressPosition.reset();

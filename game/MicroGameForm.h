@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowMover.h"
 #include "game/GameTray.h"
 #include "game/WindowModes.h"
 #include "server/CommandServer.h"
@@ -73,4 +74,5 @@ private:
     QRect m_workArea;
     // Where a left press on the title strip began; a drag from it moves the window.
     std::optional<QPoint> m_titlePressPosition;
+    WindowMover m_mover;
 };

@@ -16,7 +16,6 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QWindow>
 
 std::uint16_t LauncherPort = 3581;
 
@@ -173,8 +172,18 @@ void TForm1::Button1Click()
 void TForm1::mousePressEvent(QMouseEvent* event)
 {
     // The window's own surface (background, pictures, version label) acts as its title bar.
-    if (event->button() == Qt::LeftButton && windowHandle())
-        windowHandle()->startSystemMove();
+    if (event->button() == Qt::LeftButton)
+        m_mover.Press(*this, event->globalPosition().toPoint());
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event)
+{
+    m_mover.Move(*this, event->globalPosition().toPoint());
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent*)
+{
+    m_mover.Release();
 }
 
 bool TForm1::AEMessage(QObject* target, QEvent* event)

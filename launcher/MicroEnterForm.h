@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowMover.h"
 #include "launcher/NavigationWatch.h"
 #include "server/CommandServer.h"
 
@@ -42,6 +43,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void FormCreate();
@@ -66,4 +69,5 @@ private:
     std::unique_ptr<server::CommandServer> m_server;
     QTimer Timer1;
     TForm2* m_gameWindow = nullptr;
+    WindowMover m_mover;
 };
