@@ -6,6 +6,7 @@
 #include "launcher/MicroEnterForm.h"
 #include "notice/MicroShowCloseTipForm.h"
 
+#include <QLoggingCategory>
 #include <QScreen>
 
 #ifndef _WIN32
@@ -14,6 +15,9 @@
 
 void PrepareBrowserEngineEnvironment()
 {
+    // The engine reports its graphics set-up at every start; users have no use for it.
+    // QT_LOGGING_RULES still takes precedence for whoever wants to see it.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 #ifndef _WIN32
     // Chromium refuses its sandbox to root; only then run without it.
     if (geteuid() == 0)
