@@ -3,11 +3,13 @@
 #include "ui_MicroGameForm.h"
 
 #include "app/ApplicationMessageHook.h"
+#include "app/FrameSurface.h"
 #include "app/Settings.h"
 #include "app/SkinResources.h"
 #include "app/WebBrowser.h"
 #include "controls/TGraphicBtn.h"
 #include "launcher/MicroEnterForm.h"
+#include "platform/DebugOutput.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,6 +50,8 @@ TForm2::TForm2(TForm1* launcher, QWidget* parent)
     for (QWidget* strip : {static_cast<QWidget*>(m_ui->Image1), static_cast<QWidget*>(m_ui->Image2),
              static_cast<QWidget*>(m_ui->Label1)})
         strip->installEventFilter(this);
+    // The 2-pixel frame around the panels: resize edges and the caption row while scaled.
+    new FrameSurface(*this, [this](QPoint cursor, QRect frame) { return GameHitTest(cursor, frame, FullWorkArea); });
     ApplySkins();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -233,6 +237,12 @@ void TForm2::StopCommandServer()
 
 bool TForm2::AEMessage(QObject*, QEvent* event)
 {
+    // Only F5 and F9 are claimed. Every other key goes on to its target: keys
+    // for the game page reach the browser, whose engine does the dialog-key and
+    // accelerator handling of the page itself (focus moves, editing keys,
+    // Backspace, arrows), so Enter and Escape are never swallowed. Ctrl+N and
+    // right-clicks also reach the page: the engine opens no window for Ctrl+N,
+    // and a game page may use the right button itself.
     if (event->type() != QEvent::KeyPress)
         return false;
     switch (static_cast<QKeyEvent*>(event)->key()) {
@@ -252,6 +262,16 @@ bool TForm2::AEMessage(QObject*, QEvent* event)
     default:
         return false;
     }
+}
+
+void TForm2::changeEvent(QEvent* event)
+{
+    // A minimise, maximise or restore the window system asks for (the title-bar
+    // menu, the taskbar, a shortcut of the desktop) is this window's system
+    // command: trace it. Changes made by our own code are not spontaneous.
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous())
+        platform::WriteDebugLine(u"调试");
+    QWidget::changeEvent(event);
 }
 
 void TForm2::resizeEvent(QResizeEvent* event)
@@ -295,8 +315,9 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
         // The move starts once the pointer has really moved, so a double click stays one.
         if (m_titlePressPosition && (mouse->buttons() & Qt::LeftButton)
             && (position - *m_titlePressPosition).manhattanLength() >= QApplication::startDragDistance()) {
+            // Measured from the press, so the window keeps its place under the pointer.
+            m_mover.Press(*this, *m_titlePressPosition);
             m_titlePressPosition.reset();
-            m_mover.Press(*this, position);
         }
         m_mover.Move(*this, position);
         return false;

@@ -3,6 +3,7 @@
 #include "ui_MicroEnterForm.h"
 
 #include "app/ApplicationMessageHook.h"
+#include "app/FrameSurface.h"
 #include "app/CacheBustingNumber.h"
 #include "app/ErrorReport.h"
 #include "app/Settings.h"
@@ -10,11 +11,14 @@
 #include "app/WebBrowser.h"
 #include "controls/TGraphicBtn.h"
 #include "game/MicroGameForm.h"
+#include "launcher/JumpAddress.h"
+#include "launcher/DesktopShortcut.h"
 
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 
 std::uint16_t LauncherPort = 3581;
@@ -42,19 +46,23 @@ bool IsWidgetOrDescendant(QObject* target, const QWidget* ancestor)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>()), m_cachePurge(WebBrowser::SharedProfile())
 {
     LoadSkinResources();
     m_ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(ProductName());
     setFixedSize(1127, 621);
+    // The window's own surface (background, pictures, version label) is its title bar.
+    new FrameSurface(*this, &LauncherHitTest);
     // Tahoma where it exists; elsewhere Liberation Sans, whose metrics fit the version label
     // (font configuration would otherwise stand a wider face in for Tahoma).
     const QString tahoma = QStringLiteral("Tahoma");
     QFont windowFont(QFontDatabase::hasFamily(tahoma) ? tahoma : QStringLiteral("Liberation Sans"));
     windowFont.setPixelSize(11);
     setFont(windowFont);
+    m_ui->Label1->setFont(windowFont);
     QPalette magenta = palette();
     magenta.setColor(QPalette::Window, QColor(255, 0, 255));
     setPalette(magenta);
@@ -69,8 +77,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     m_server = std::make_unique<server::CommandServer>(server::CommandServer::Options{
         .role = server::ServerRole::Launcher,
         .postToGui = PostTo(this),
-        .actions = {.navigate = [this](std::u16string address) {
-            m_ui->WebBrowser1->Navigate(QString::fromStdU16String(address));
+        .actions = {.navigate = [this](std::u16string text) {
+            const QString address = QString::fromStdU16String(text);
+            if (IsAllowedJumpAddress(address))
+                m_ui->WebBrowser1->Navigate(address);
         }},
     });
     Timer1.setInterval(60000);
@@ -80,6 +90,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     connect(m_ui->WebBrowser1, &WebBrowser::OnNavigateComplete2, this, &TForm1::WebBrowser1NavigateComplete2);
     m_ui->GraphicButton1->SetOnClick([this](TGraphicButton*) { GraphicButton1Click(); });
     m_ui->GraphicButton5->SetOnClick([this](TGraphicButton*) { GraphicButton5Click(); });
+    m_ui->GraphicButton6->SetOnClick([this](TGraphicButton*) { GraphicButton6Click(); });
+    const std::pair<TGraphicButton*, int> siteLinkButtons[] = {
+        {m_ui->GraphicButton0, 1}, {m_ui->GraphicButton2, 2}, {m_ui->GraphicButton3, 3}, {m_ui->GraphicButton4, 4}};
+    for (const auto& [button, pageType] : siteLinkButtons)
+        button->SetOnClick([this, pageType = pageType](TGraphicButton*) { SiteLinkClick(pageType); });
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     GameId = ConfiguredGameId();
@@ -107,6 +122,7 @@ void TForm1::FormCreate()
     m_ui->Button1->hide();
     m_ui->Label1->setText(VersionText());
     LoadLandingPage();
+    InstallShortcuts();
     StartCommandServer();
 }
 
@@ -169,21 +185,41 @@ void TForm1::Button1Click()
     m_ui->WebBrowser1->Navigate(m_ui->Edit1->text());
 }
 
-void TForm1::mousePressEvent(QMouseEvent* event)
+void TForm1::SiteLinkClick(int pageType)
 {
-    // The window's own surface (background, pictures, version label) acts as its title bar.
-    if (event->button() == Qt::LeftButton)
-        m_mover.Press(*this, event->globalPosition().toPoint());
+    m_siteLinks.Open(pageType);
 }
 
-void TForm1::mouseMoveEvent(QMouseEvent* event)
+void TForm1::GraphicButton6Click()
 {
-    m_mover.Move(*this, event->globalPosition().toPoint());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("确认"), QStringLiteral("确定要清除浏览器缓存？"),
+        QMessageBox::Yes | QMessageBox::No, this);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    // The window takes no input until the purge is done, so nothing the user
+    // does can start a navigation through the cache being emptied.
+    setCursor(Qt::WaitCursor);
+    setEnabled(false);
+    ClearBrowserCache([this] {
+        setEnabled(true);
+        setCursor(Qt::ArrowCursor);
+    });
 }
 
-void TForm1::mouseReleaseEvent(QMouseEvent*)
+void TForm1::ClearBrowserCache(std::function<void()> finished)
 {
-    m_mover.Release();
+    m_cachePurge.Start(std::move(finished));
+}
+
+void TForm1::InstallShortcuts()
+{
+    m_shortcutName = ProductName();
+    const DesktopShortcut shortcut{
+        .target = QCoreApplication::applicationFilePath(),
+        .description = m_shortcutName + QStringLiteral(" game micro client"),
+        .name = m_shortcutName,
+    };
+    CreateDesktopShortcut(shortcut, UserDesktopFolder());
 }
 
 bool TForm1::AEMessage(QObject* target, QEvent* event)

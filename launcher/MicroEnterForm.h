@@ -1,13 +1,15 @@
 #pragma once
 
-#include "app/WindowMover.h"
+#include "launcher/BrowserCachePurge.h"
 #include "launcher/NavigationWatch.h"
+#include "launcher/SiteLinkOpener.h"
 #include "server/CommandServer.h"
 
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -36,21 +38,24 @@ public:
     void StartCommandServer();
     void StopCommandServer() override;
     bool AEMessage(QObject* target, QEvent* event);
+    void InstallShortcuts();
+    // Starts the purge of the browser caches; `finished` runs once it is done.
+    void ClearBrowserCache(std::function<void()> finished);
 
     Ui::TForm1& Components() { return *m_ui; }
     const server::CommandServer& IdTCPServer0() const { return *m_server; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void FormCreate();
     void GraphicButton1Click();
     void GraphicButton5Click();
     void Button1Click();
+    // The four site-link buttons; they differ only in the page type.
+    void SiteLinkClick(int pageType);
+    void GraphicButton6Click();
     void WebBrowser1NavigateComplete2(const QString& address);
     void Timer1Timer();
     void ApplySkins();
@@ -69,5 +74,7 @@ private:
     std::unique_ptr<server::CommandServer> m_server;
     QTimer Timer1;
     TForm2* m_gameWindow = nullptr;
-    WindowMover m_mover;
+    SiteLinkOpener m_siteLinks;
+    BrowserCachePurge m_cachePurge;
+    QString m_shortcutName;
 };
