@@ -37,31 +37,38 @@ def cache_busting_numbers(seed):
 
 
 class Site:
-    """A loopback web server with fixed pages that records every request path."""
+    """A loopback web server with fixed pages that records every request path.
+
+    A page is its HTML text, or the text and headers of its own (which replace
+    the default "Cache-Control: no-store")."""
 
     def __init__(self, pages):
         self.pages = dict(pages)
         self.requests = []
         self.times = {}
+        self.cookies = []  # (path, Cookie header) of every request
         self._lock = threading.Lock()
         site = self
 
         class Handler(http.server.BaseHTTPRequestHandler):
             def do_GET(self):
+                path = urllib.parse.urlsplit(self.path).path
                 with site._lock:
                     site.requests.append(self.path)
                     site.times.setdefault(self.path, time.time())
-                path = urllib.parse.urlsplit(self.path).path
-                body = site.pages.get(path)
-                if body is None:
+                    site.cookies.append((path, self.headers.get("Cookie", "")))
+                page = site.pages.get(path)
+                if page is None:
                     self.send_response(404)
-                    body = "<html><head><title>missing</title></head><body></body></html>"
+                    page = "<html><head><title>missing</title></head><body></body></html>"
                 else:
                     self.send_response(200)
+                body, headers = page if isinstance(page, tuple) else (page, {"Cache-Control": "no-store"})
                 data = body.encode("utf-8")
                 self.send_header("Content-Type", "text/html; charset=utf-8")
                 self.send_header("Content-Length", str(len(data)))
-                self.send_header("Cache-Control", "no-store")
+                for name, value in headers.items():
+                    self.send_header(name, value)
                 self.end_headers()
                 self.wfile.write(data)
 
@@ -78,10 +85,15 @@ class Site:
         with self._lock:
             return [path for path in self.requests if path.startswith(prefix)]
 
+    def cookies_sent_for(self, path):
+        with self._lock:
+            return [cookie for requested, cookie in self.cookies if requested == path]
+
     def reset(self):
         with self._lock:
             self.requests.clear()
             self.times.clear()
+            self.cookies.clear()
 
     def close(self):
         self.server.shutdown()

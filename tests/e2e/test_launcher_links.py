@@ -1,69 +1,20 @@
 """The launcher's desktop shortcut and browser-cache purge, on the real program."""
 import ctypes
 import ctypes.util
-import http.server
 import os
 import subprocess
-import threading
 import time
 import unittest
 
-from harness import LANDING_HOST, LUMIVAR, Program, request, utf16, wait_until, window_geometry
+from harness import LUMIVAR, Program, Site, request, utf16, wait_until, window_geometry
 
 LANDING_PATH = "/hot_update/url_redirect/jump19.html"
 CACHED_PATH = "/cached.html"
 LEAD = "x" * 18  # the lead that "jumpto" drops in front of its address
 
 
-class CachingSite:
-    """A loopback site whose CACHED_PATH may be cached for an hour and sets a cookie.
-
-    Records every path asked for and, per request of that page, the Cookie header it came with."""
-
-    def __init__(self):
-        self.paths = []
-        self.cached_requests = []
-        self._lock = threading.Lock()
-        site = self
-
-        class Handler(http.server.BaseHTTPRequestHandler):
-            def do_GET(self):
-                with site._lock:
-                    site.paths.append(self.path)
-                path = self.path.split("?", 1)[0]
-                data = f"<html><head><title>{path}</title></head><body>{path}</body></html>".encode()
-                self.send_response(200)
-                self.send_header("Content-Type", "text/html; charset=utf-8")
-                self.send_header("Content-Length", str(len(data)))
-                if path == CACHED_PATH:
-                    with site._lock:
-                        site.cached_requests.append(self.headers.get("Cookie", ""))
-                    self.send_header("Cache-Control", "max-age=3600")
-                    self.send_header("Set-Cookie", "purge=survives; Max-Age=3600; Path=/")
-                else:
-                    self.send_header("Cache-Control", "no-store")
-                self.end_headers()
-                self.wfile.write(data)
-
-            def log_message(self, *args):
-                pass
-
-        host, port = LANDING_HOST.rsplit(":", 1)
-        self.base = f"http://{LANDING_HOST}"
-        self.server = http.server.ThreadingHTTPServer((host, int(port)), Handler)
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-
-    def requested(self, path):
-        with self._lock:
-            return path in self.paths
-
-    def cached_page_requests(self):
-        with self._lock:
-            return list(self.cached_requests)
-
-    def close(self):
-        self.server.shutdown()
-        self.server.server_close()
+def page(title):
+    return f"<html><head><title>{title}</title></head><body>{title}</body></html>"
 
 
 class CursorImage(ctypes.Structure):
@@ -102,7 +53,12 @@ class Pointer:
 
 class LauncherLinks(unittest.TestCase):
     def setUp(self):
-        self.site = CachingSite()
+        # The cacheable page may be kept for an hour and sets a cookie.
+        self.site = Site({
+            LANDING_PATH: page(LANDING_PATH),
+            CACHED_PATH: (page(CACHED_PATH), {"Cache-Control": "max-age=3600",
+                                              "Set-Cookie": "purge=survives; Max-Age=3600; Path=/"}),
+        })
         self.addCleanup(self.site.close)
         self.program = Program()
         self.addCleanup(self.program.close)
@@ -146,10 +102,10 @@ class LauncherLinks(unittest.TestCase):
 
         # The page that may be cached is fetched once; visited again it comes from the cache.
         self.jump(port, f"{self.site.base}{CACHED_PATH}")
-        wait_until(lambda: len(self.site.cached_page_requests()) == 1, what="the first fetch")
+        wait_until(lambda: len(self.site.cookies_sent_for(CACHED_PATH)) == 1, what="the first fetch")
         self.leave_and_revisit(port, "away")
         time.sleep(1.5)
-        self.assertEqual(len(self.site.cached_page_requests()), 1)
+        self.assertEqual(len(self.site.cookies_sent_for(CACHED_PATH)), 1)
 
         # The purge button asks; No changes nothing, the cursor included.
         x, y, _, _ = window_geometry(launcher)
@@ -160,7 +116,7 @@ class LauncherLinks(unittest.TestCase):
         wait_until(lambda: not self.confirmation_box(), timeout=10, what="the confirmation to close")
         self.leave_and_revisit(port, "after-no")
         time.sleep(1.5)
-        self.assertEqual(len(self.site.cached_page_requests()), 1)
+        self.assertEqual(len(self.site.cookies_sent_for(CACHED_PATH)), 1)
         self.assertEqual(self.pointer.shape(), arrow)
 
         # Yes shows the wait cursor over the launcher while the cache empties, then the arrow again.
@@ -170,8 +126,8 @@ class LauncherLinks(unittest.TestCase):
 
         # The page is fetched anew, and its cookie survived the purge.
         self.leave_and_revisit(port, "after-yes")
-        wait_until(lambda: len(self.site.cached_page_requests()) == 2, what="the fetch after the purge")
-        self.assertEqual(self.site.cached_page_requests()[1], "purge=survives")
+        wait_until(lambda: len(self.site.cookies_sent_for(CACHED_PATH)) == 2, what="the fetch after the purge")
+        self.assertEqual(self.site.cookies_sent_for(CACHED_PATH)[1], "purge=survives")
 
 
 if __name__ == "__main__":
