@@ -63,9 +63,11 @@ TForm1::TForm1(QWidget* parent)
     windowFont.setPixelSize(11);
     setFont(windowFont);
     m_ui->Label1->setFont(windowFont);
-    QPalette magenta = palette();
-    magenta.setColor(QPalette::Window, QColor(255, 0, 255));
-    setPalette(magenta);
+    // The window's shape comes from the background's alpha (ApplyWindowShape); the
+    // half-transparent pixels along the outline blend with this dark ground.
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, QColor(14, 9, 5));
+    setPalette(ground);
     // The pictures act as the window's own surface: presses on them drag the window.
     for (QWidget* picture : {static_cast<QWidget*>(m_ui->Image1), static_cast<QWidget*>(m_ui->Image2),
              static_cast<QWidget*>(m_ui->Label1)})
