@@ -5,11 +5,6 @@
 std::int32_t GameId = 0;
 bool PageScriptsPending = true;
 
-std::int32_t ConfiguredGameId()
-{
-    return LUMIVAR_GAME_ID;
-}
-
 const QString& VersionText()
 {
     static const QString text = QStringLiteral("v20.08.28.01");

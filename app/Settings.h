@@ -11,8 +11,6 @@ extern std::int32_t GameId;
 // Set by the launcher's constructor, cleared once by the navigation watch.
 extern bool PageScriptsPending;
 
-// The game identifier the build was configured with.
-std::int32_t ConfiguredGameId();
 
 const QString& VersionText();
 const QString& ProductName();

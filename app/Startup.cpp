@@ -37,10 +37,10 @@ void CentreOnScreen(QWidget& window)
 
 } // namespace
 
-int RunApplication(LumivarApplication& application)
+int RunApplication(LumivarApplication& application, std::int32_t gameId)
 {
     try {
-        TForm1 launcher;
+        TForm1 launcher(gameId);
         TForm2 game(&launcher);
         launcher.SetGameWindow(&game);
         TForm3 notice;

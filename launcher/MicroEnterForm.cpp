@@ -46,7 +46,7 @@ bool IsWidgetOrDescendant(QObject* target, const QWidget* ancestor)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(std::int32_t gameId, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>()), m_cachePurge(WebBrowser::SharedProfile())
 {
     LoadSkinResources();
@@ -99,7 +99,7 @@ TForm1::TForm1(QWidget* parent)
         button->SetOnClick([this, pageType = pageType](TGraphicButton*) { SiteLinkClick(pageType); });
     connect(m_ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
-    GameId = ConfiguredGameId();
+    GameId = gameId;
     PageScriptsPending = true;
     try {
         FormCreate();

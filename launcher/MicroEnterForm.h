@@ -27,7 +27,8 @@ extern std::uint16_t LauncherPort;
 class TForm1 : public QWidget, private NavigationWatchWindows {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // gameId: the identifier the program was built with; 0 selects the debug mode.
+    explicit TForm1(std::int32_t gameId, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The game window the hand-off shows; set once at start-up.

@@ -103,7 +103,7 @@ class Site:
 class Program:
     """The lumivar program, started with a fresh home folder."""
 
-    def __init__(self):
+    def __init__(self, binary=LUMIVAR):
         self.home = tempfile.mkdtemp(prefix="lumivar-home-")
         os.makedirs(os.path.join(self.home, "Desktop"))
         env = dict(os.environ)
@@ -118,7 +118,7 @@ class Program:
         self.stderr_path = os.path.join(self.home, "stderr.log")
         self._stderr = open(self.stderr_path, "wb")
         self.started_at = time.time()
-        self.process = subprocess.Popen([LUMIVAR], env=env, stdout=subprocess.DEVNULL, stderr=self._stderr)
+        self.process = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=self._stderr)
 
     def log(self):
         with open(self.stderr_path, "rb") as f:
