@@ -1,5 +1,6 @@
 #include "platform/NarrowCodec.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -7,6 +8,7 @@
 #include <mutex>
 #include <vector>
 #include <stdexcept>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -83,8 +85,17 @@ private:
 
 class IconvCodec final : public NarrowCodec {
 public:
-    explicit IconvCodec(const std::string& charset)
-        : m_decoders(kUtf16, charset), m_encoders(charset, kUtf16) {}
+    explicit IconvCodec(const std::string& charset) : m_decoders(kUtf16, charset), m_encoders(charset, kUtf16) {
+        // Whether the code page writes U+0000 to U+007F as the bytes 0x00 to 0x7F, as
+        // iconv itself converts them (not all do: some put the yen sign at 0x5C).
+        std::u16string ascii(0x80, u'\0');
+        std::string bytes(0x80, '\0');
+        for (int unit = 0; unit < 0x80; ++unit) {
+            ascii[unit] = static_cast<char16_t>(unit);
+            bytes[unit] = static_cast<char>(unit);
+        }
+        m_asciiCompatible = Encode(ascii) == bytes && Decode(bytes) == ascii;
+    }
 
     static bool Supports(const std::string& charset) {
         return IconvDescriptor(charset.c_str(), kUtf16).Valid() &&
@@ -92,6 +103,8 @@ public:
     }
 
     std::u16string Decode(std::string_view bytes) const override {
+        // Most protocol text is plain ASCII: it needs no converter (nor its pool's lock).
+        if (m_asciiCompatible && IsAscii(bytes)) return std::u16string(bytes.begin(), bytes.end());
         const auto lease = m_decoders.Borrow();
         const iconv_t descriptor = lease.Get();
         std::u16string text;
@@ -115,6 +128,7 @@ public:
     }
 
     std::string Encode(std::u16string_view text) const override {
+        if (m_asciiCompatible && IsAscii(text)) return std::string(text.begin(), text.end());
         const auto lease = m_encoders.Borrow();
         const iconv_t descriptor = lease.Get();
         std::string bytes;
@@ -157,9 +171,17 @@ public:
     }
 
 private:
+    template <typename Unit>
+    static bool IsAscii(std::basic_string_view<Unit> text) {
+        return std::all_of(text.begin(), text.end(), [](Unit unit) {
+            return static_cast<std::make_unsigned_t<Unit>>(unit) < 0x80;
+        });
+    }
+
     // mutable: lending descriptors does not change what the codec converts.
     mutable DescriptorPool m_decoders;
     mutable DescriptorPool m_encoders;
+    bool m_asciiCompatible = false;
 };
 
 std::string CharsetForCodePage(unsigned codePage) {
