@@ -44,11 +44,6 @@ void GameTray::SetVisible(bool visible)
     m_trayIcon.setVisible(visible);
 }
 
-bool GameTray::Visible() const
-{
-    return m_trayIcon.isVisible();
-}
-
 void GameTray::SetBalloonTitle(const QString& title)
 {
     m_title = title.left(BalloonTitleLimit);

@@ -18,7 +18,6 @@ public:
     static bool Available();
 
     void SetVisible(bool visible);
-    bool Visible() const;
     void SetBalloonTitle(const QString& title);
     void SetBalloonHint(const QString& text);
     void SetBalloonFlags(server::BalloonIcon icon);

@@ -43,10 +43,6 @@ public:
     std::int32_t WorkAreaHeight = 0;
     std::int32_t StartedGameId = 0;
 
-    Ui::TForm2& Components() { return *m_ui; }
-    GameTray& TrayIcon1() { return m_tray; }
-    const server::CommandServer& IdTCPServer1() const { return *m_server; }
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -43,8 +43,6 @@ public:
     // Starts the purge of the browser caches; `finished` runs once it is done.
     void ClearBrowserCache(std::function<void()> finished);
 
-    Ui::TForm1& Components() { return *m_ui; }
-    const server::CommandServer& IdTCPServer0() const { return *m_server; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
