@@ -180,6 +180,10 @@ void TForm2::ApplyWindowMode(std::int32_t mode)
     if (const std::optional<WindowModeGeometry> geometry = GeometryForMode(mode, FullWorkArea, m_workArea)) {
         FullWorkArea = geometry->fullWorkArea;
         setGeometry(geometry->frame);
+        // Where clients cannot place their windows (Wayland) the compositor is asked to
+        // maximise the window, which is how it gets the whole work area there.
+        if (!m_windowSystemPlacesWindows)
+            setWindowState(FullWorkArea ? (windowState() | Qt::WindowMaximized) : (windowState() & ~Qt::WindowMaximized));
         if (layout())
             layout()->activate();
     }

@@ -5,6 +5,7 @@
 #include "game/WindowModes.h"
 #include "server/CommandServer.h"
 
+#include <QGuiApplication>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -69,6 +70,7 @@ private:
     GameTray m_tray;
     TForm1* m_launcher;
     QRect m_workArea;
+    const bool m_windowSystemPlacesWindows = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     // Where a left press on the title strip began; a drag from it moves the window.
     std::optional<QPoint> m_titlePressPosition;
     WindowMover m_mover;
