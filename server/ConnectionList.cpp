@@ -10,6 +10,7 @@ bool ConnectionList::TryEnter(Connection& connection) {
     std::lock_guard guard(m_lock);
     if (m_limit != 0 && m_connections.size() >= m_limit) return false;
     m_connections.push_back(&connection);
+    m_count.store(m_connections.size());
     return true;
 }
 
@@ -17,11 +18,11 @@ void ConnectionList::Leave(Connection& connection) {
     std::lock_guard guard(m_lock);
     const auto found = std::find(m_connections.begin(), m_connections.end(), &connection);
     if (found != m_connections.end()) m_connections.erase(found);
+    m_count.store(m_connections.size());
 }
 
 std::size_t ConnectionList::Count() const {
-    std::lock_guard guard(m_lock);
-    return m_connections.size();
+    return m_count.load();
 }
 
 void ConnectionList::ShutDownAll() {
