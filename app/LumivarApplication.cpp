@@ -6,6 +6,19 @@
 
 #include <QIcon>
 
+namespace {
+
+// Every drawn size, so the window system picks a sharp one for title bars, task bars and trays.
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (const QString& size : {QStringLiteral("_16"), QStringLiteral("_32"), QStringLiteral("_48"), QString()})
+        icon.addPixmap(Skin(QStringLiteral("app_icon%1.png").arg(size)));
+    return icon;
+}
+
+} // namespace
+
 LumivarApplication::LumivarApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("lumivar"));
@@ -13,8 +26,7 @@ LumivarApplication::LumivarApplication(int& argc, char** argv) : QApplication(ar
     setApplicationVersion(QStringLiteral("1.0.0.1"));
     setOrganizationName(QStringLiteral("Lumivar"));
     setDesktopFileName(QStringLiteral("lumivar"));
-    LoadSkinResources();
-    setWindowIcon(QIcon(QStringLiteral(":/skins/app_icon.png")));
+    setWindowIcon(ApplicationIcon());
     // The launcher's own close ends the program; hiding windows never does.
     setQuitOnLastWindowClosed(false);
 }

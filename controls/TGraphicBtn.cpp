@@ -128,7 +128,7 @@ void TGraphicButton::Button1MouseDown(Qt::MouseButton button)
 void TGraphicButton::Button1MouseUp(Qt::MouseButton button, QPoint position)
 {
     drawNow(m_skinOver);
-    if (IsAcceptedClick(button, static_cast<bool>(m_onClick), m_skinNormal.size(), position))
+    if (IsAcceptedClick(button, static_cast<bool>(m_onClick), m_skinNormal.deviceIndependentSize().toSize(), position))
         Button1Click();
 }
 

@@ -341,7 +341,10 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
 
 void TForm2::ApplySkins()
 {
-    const auto skin = [](const QString& name) { return QPixmap(QStringLiteral(":/skins/") + name); };
+    m_ui->Image1->setPixmap(Skin(QStringLiteral("game_title_left.png")));
+    m_ui->Image2->setPixmap(Skin(QStringLiteral("game_title_right.png")));
+    m_ui->Image3->setPixmap(Skin(QStringLiteral("game_emblem.png")));
+    m_ui->Image4->setPixmap(Skin(QStringLiteral("game_logo.png")));
     const std::pair<TGraphicButton*, QString> buttons[] = {
         {m_ui->GraphicButton1, QStringLiteral("game_exit")},
         {m_ui->GraphicButton2, QStringLiteral("game_toggle")},
@@ -351,8 +354,8 @@ void TForm2::ApplySkins()
         {m_ui->GraphicButton6, QStringLiteral("game_back")},
     };
     for (const auto& [button, name] : buttons) {
-        button->SetSkinNormal(skin(name + QStringLiteral("_normal.png")));
-        button->SetSkinOver(skin(name + QStringLiteral("_over.png")));
-        button->SetSkinDown(skin(name + QStringLiteral("_down.png")));
+        button->SetSkinNormal(Skin(name + QStringLiteral("_normal.png")));
+        button->SetSkinOver(Skin(name + QStringLiteral("_over.png")));
+        button->SetSkinDown(Skin(name + QStringLiteral("_down.png")));
     }
 }

@@ -28,6 +28,9 @@ namespace {
 // A hand-off address to try out by hand in the debug box.
 const QString DebugStartAddress = QStringLiteral("client://loadgame|http://www.example.com/");
 
+// The window's background picture, which also gives the window its shape.
+const QString LauncherBackground = QStringLiteral("launcher_background.png");
+
 server::PostToGui PostTo(QObject* window)
 {
     return [window](server::GuiTask task) {
@@ -279,22 +282,23 @@ void TForm1::SetStatusText(const QString& text)
 
 void TForm1::ApplySkins()
 {
-    const auto skin = [](const QString& name) { return QPixmap(QStringLiteral(":/skins/") + name); };
+    m_ui->Image1->setPixmap(Skin(LauncherBackground));
+    m_ui->Image2->setPixmap(Skin(QStringLiteral("launcher_decoration.png")));
     const auto setSkins = [](TGraphicButton* button, const QPixmap& normal, const QPixmap& over, const QPixmap& down) {
         button->SetSkinNormal(normal);
         button->SetSkinOver(over);
         button->SetSkinDown(down);
     };
-    const QPixmap minimize = skin(QStringLiteral("launcher_minimize.png"));
-    const QPixmap close = skin(QStringLiteral("launcher_close.png"));
-    const QPixmap purge = skin(QStringLiteral("launcher_purge.png"));
+    const QPixmap minimize = Skin(QStringLiteral("launcher_minimize.png"));
+    const QPixmap close = Skin(QStringLiteral("launcher_close.png"));
+    const QPixmap purge = Skin(QStringLiteral("launcher_purge.png"));
     setSkins(m_ui->GraphicButton1, minimize, minimize, minimize);
     setSkins(m_ui->GraphicButton5, close, close, close);
     setSkins(m_ui->GraphicButton6, purge, purge, purge);
     TGraphicButton* siteLinks[] = {m_ui->GraphicButton0, m_ui->GraphicButton2, m_ui->GraphicButton3, m_ui->GraphicButton4};
     for (int k = 1; k <= 4; ++k) {
-        const QPixmap normal = skin(QStringLiteral("sitelink%1_normal.png").arg(k));
-        setSkins(siteLinks[k - 1], normal, normal, skin(QStringLiteral("sitelink%1_down.png").arg(k)));
+        const QPixmap normal = Skin(QStringLiteral("sitelink%1_normal.png").arg(k));
+        setSkins(siteLinks[k - 1], normal, normal, Skin(QStringLiteral("sitelink%1_down.png").arg(k)));
     }
 }
 
@@ -302,7 +306,8 @@ void TForm1::ApplyWindowShape()
 {
     // Where the background picture is transparent the window has no surface,
     // so clicks there reach whatever lies beneath.
-    const QImage background = m_ui->Image1->pixmap().toImage();
+    // The shape is in logical pixels, so it comes from the plain picture whatever the screen's ratio.
+    const QImage background(QStringLiteral(":/skins/") + LauncherBackground);
     if (!background.isNull() && background.hasAlphaChannel())
         setMask(QBitmap::fromImage(background.createAlphaMask()));
 }

@@ -4,7 +4,9 @@
 Run: python3 resources/draw_skins.py  (needs Pillow, Debian package python3-pil).
 
 Each picture is painted at twice its final size and reduced with LANCZOS, which gives
-smooth edges. All randomness comes from fixed seeds, so a rerun writes identical files.
+smooth edges; the twice-size painting is also written as "<name>@2x.png" for screens with
+a device pixel ratio of 2. All randomness comes from fixed seeds, so a rerun writes
+identical files.
 Theme: a moonlit crystal night, dark panels with bevelled gold metal and cyan light.
 """
 import math
@@ -238,15 +240,37 @@ def font(path, size_px):
     return ImageFont.truetype(path, px(size_px))
 
 
-def finish(canvas, size):
-    """Reduces a scaled canvas to its final size.
+def snapped_alpha(alpha):
+    """Alpha within a few steps of empty or solid made exactly empty or solid, so that the
+    outline has no faint halo and solid areas stay fully opaque."""
+    return alpha.point(lambda v: 0 if v < 8 else 255 if v > 247 else v)
 
-    LANCZOS rings slightly at hard edges; alpha within a few steps of empty or solid is
-    snapped so that the outline has no faint halo and solid areas stay fully opaque.
+
+def double_alpha(canvas, single_alpha):
+    """The scaled canvas's alpha, held to the outline of the final-size picture.
+
+    Each final pixel covers two by two scaled pixels: where the final pixel is empty they
+    are empty and where it is solid they are solid, so the twice-size picture has exactly
+    the outline the window's shape is computed from.
     """
-    picture = canvas.resize(size, Image.Resampling.LANCZOS)
-    picture.putalpha(picture.getchannel("A").point(lambda v: 0 if v < 8 else 255 if v > 247 else v))
-    return picture
+    def blown_up(selection):
+        return single_alpha.point(selection).resize(canvas.size, Image.Resampling.NEAREST)
+
+    inside = blown_up(lambda v: 255 if v else 0)
+    solid = blown_up(lambda v: 255 if v == 255 else 0)
+    return ImageChops.lighter(ImageChops.multiply(snapped_alpha(canvas.getchannel("A")), inside), solid)
+
+
+def finish(canvas, size):
+    """Reduces a scaled canvas to its final size; returns (final, twice-size) pictures.
+
+    LANCZOS rings slightly at hard edges, hence the snapped alpha.
+    """
+    single = canvas.resize(size, Image.Resampling.LANCZOS)
+    single.putalpha(snapped_alpha(single.getchannel("A")))
+    double = canvas.copy()
+    double.putalpha(double_alpha(canvas, single.getchannel("A")))
+    return single, double
 
 
 def canvas_for(size):
@@ -786,7 +810,7 @@ GAME_GLYPH_BUTTONS = {"game_minimize": ((29, 24), "minimise"), "game_toggle": ((
 
 
 def all_pictures():
-    """Every picture as (file name, image)."""
+    """Every picture as (file name, (final, twice-size image)) as finish() returns it."""
     yield "launcher_background.png", draw_launcher_background()
     yield "launcher_decoration.png", draw_launcher_decoration()
     yield "launcher_minimize.png", gem_button("minimise")
@@ -823,13 +847,20 @@ def check_launcher_shape(background):
             raise SystemExit(f"launcher background not transparent at {corner}")
 
 
+def double_name(name):
+    return name.removesuffix(".png") + "@2x.png"
+
+
 def main():
     OUTPUT.mkdir(parents=True, exist_ok=True)
-    for name, picture in all_pictures():
+    for name, (single, double) in all_pictures():
+        if double.size != (single.size[0] * 2, single.size[1] * 2):
+            raise SystemExit(f"{double_name(name)} is not twice the size of {name}")
         if name == "launcher_background.png":
-            check_launcher_shape(picture)
-        picture.save(OUTPUT / name, optimize=True)
-        print(f"{name} {picture.size[0]}x{picture.size[1]}")
+            check_launcher_shape(single)
+        for file_name, picture in ((name, single), (double_name(name), double)):
+            picture.save(OUTPUT / file_name, optimize=True)
+            print(f"{file_name} {picture.size[0]}x{picture.size[1]}")
 
 
 if __name__ == "__main__":

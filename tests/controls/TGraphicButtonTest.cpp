@@ -52,6 +52,7 @@ private slots:
     void pressAndReleaseDrawAndClickOnce();
     void releasePointDecidesClick_data();
     void releasePointDecidesClick();
+    void highResolutionPictureBoundsClicksByItsLogicalSize();
     void otherButtonsDrawNoPressedPictureAndNeverClick_data();
     void otherButtonsDrawNoPressedPictureAndNeverClick();
     void repaintShowsNormalUntilNextMouseEvent();
@@ -198,6 +199,24 @@ void TGraphicButtonTest::releasePointDecidesClick()
 
     QCOMPARE(m_clickSenders.size(), clicks ? 1 : 0);
     QCOMPARE(shownColour(), shownAfterwards);
+}
+
+void TGraphicButtonTest::highResolutionPictureBoundsClicksByItsLogicalSize()
+{
+    // A picture for a screen of twice the density: twice the pixels, the same logical size.
+    QPixmap sharp(pictureSize * 2);
+    sharp.fill(normalColour);
+    sharp.setDevicePixelRatio(2);
+    m_button->SetSkinNormal(sharp);
+
+    for (const auto& [releasePoint, clicks] : {std::pair{QPoint(30, 20), 1}, std::pair{QPoint(31, 10), 0}}) {
+        m_clickSenders.clear();
+        QTest::mouseMove(window(), onButton({10, 10}));
+        QTest::mousePress(window(), Qt::LeftButton, {}, onButton({10, 10}));
+        QTest::mouseMove(window(), onButton(releasePoint));
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, onButton(releasePoint));
+        QCOMPARE(m_clickSenders.size(), clicks);
+    }
 }
 
 void TGraphicButtonTest::otherButtonsDrawNoPressedPictureAndNeverClick_data()
