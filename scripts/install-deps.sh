@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a purpose needs that are not installed yet.
-# Usage: scripts/install-deps.sh run|test
+# Usage: scripts/install-deps.sh run|test|sanitizers
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-webengine-dev
   qt6-webengine-dev-tools qt6-webchannel-dev libasio-dev libgtest-dev)
 run_packages=(libqt6webenginecore6-bin qt6-qpa-plugins qt6-wayland fonts-wqy-microhei fonts-dejavu-core fonts-liberation2
   python3 xvfb xauth imagemagick xdg-user-dirs)
-test_packages=(xdotool trayer desktop-file-utils x11-utils dbus-x11 clang libclang-rt-14-dev)
+test_packages=(xdotool trayer desktop-file-utils)
+sanitizer_packages=(clang libclang-rt-14-dev)
 
 case "${1:-}" in
   run) wanted=("${build_packages[@]}" "${run_packages[@]}") ;;
   test) wanted=("${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  sanitizers) wanted=("${build_packages[@]}" "${sanitizer_packages[@]}") ;;
+  *) echo "usage: $0 run|test|sanitizers" >&2; exit 2 ;;
 esac
 
 missing=()

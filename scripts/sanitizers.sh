@@ -7,6 +7,7 @@
 set -eu
 
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh sanitizers
 which="${1:-all}"
 fuzz_seconds="${FUZZ_SECONDS:-60}"
 
