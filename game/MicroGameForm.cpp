@@ -4,6 +4,7 @@
 
 #include "app/ApplicationMessageHook.h"
 #include "app/FrameSurface.h"
+#include "app/PostToGui.h"
 #include "app/Settings.h"
 #include "app/SkinResources.h"
 #include "app/WebBrowser.h"
@@ -62,7 +63,7 @@ TForm2::TForm2(TForm1* launcher, QWidget* parent)
 
     m_server = std::make_unique<server::CommandServer>(server::CommandServer::Options{
         .role = server::ServerRole::Game,
-        .postToGui = [this](server::GuiTask task) { QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection); },
+        .postToGui = PostToGuiThreadOf(this),
         .actions = {
             .setBalloonTitle = [this](std::u16string title) { m_tray.SetBalloonTitle(QString::fromStdU16String(title)); },
             .setBalloonText = [this](std::u16string text) { m_tray.SetBalloonHint(QString::fromStdU16String(text)); },

@@ -4,6 +4,7 @@
 
 #include "app/ApplicationMessageHook.h"
 #include "app/FrameSurface.h"
+#include "app/PostToGui.h"
 #include "app/CacheBustingNumber.h"
 #include "app/ErrorReport.h"
 #include "app/Settings.h"
@@ -30,13 +31,6 @@ const QString DebugStartAddress = QStringLiteral("client://loadgame|http://www.e
 
 // The window's background picture, which also gives the window its shape.
 const QString LauncherBackground = QStringLiteral("launcher_background.png");
-
-server::PostToGui PostTo(QObject* window)
-{
-    return [window](server::GuiTask task) {
-        QMetaObject::invokeMethod(window, std::move(task), Qt::QueuedConnection);
-    };
-}
 
 bool IsWidgetOrDescendant(QObject* target, const QWidget* ancestor)
 {
@@ -81,7 +75,7 @@ TForm1::TForm1(std::int32_t gameId, QWidget* parent)
 
     m_server = std::make_unique<server::CommandServer>(server::CommandServer::Options{
         .role = server::ServerRole::Launcher,
-        .postToGui = PostTo(this),
+        .postToGui = PostToGuiThreadOf(this),
         .actions = {.navigate = [this](std::u16string text) {
             const QString address = QString::fromStdU16String(text);
             if (IsAllowedJumpAddress(address))
